@@ -1,0 +1,66 @@
+#include "play/bomb.hpp"
+
+#include "physics/cutting.hpp"
+#include "physics/polygon.hpp"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+namespace stapelwerk {
+
+void Bomb::toggle() {
+    isArmed_ = !isArmed_;
+}
+
+BombState Bomb::state() const {
+    if (blast_) {
+        return BombState::spent;
+    }
+    return isArmed_ ? BombState::armed : BombState::ready;
+}
+
+void Bomb::detonate(Point point, Scene& scene, Random& random) {
+    blast_ = Blast{point};
+    const auto hit = std::ranges::find_if(scene.actors(), [&](const Actor& actor) {
+        return actor.breakable && contains(outlineOf(actor.body.shape, scene.pose(actor)), point);
+    });
+    if (hit != scene.actors().end()) {
+        // A copy: the block is about to leave the scene.
+        shatterBlock(Piece(*hit), point, scene, random);
+    }
+}
+
+void Bomb::shatterBlock(const Piece& block, Point point, Scene& scene, Random& random) {
+    std::array<double, 5> angles{};
+    std::ranges::generate(angles, [&] { return random.between(0, 2 * std::numbers::pi); });
+
+    shardLayer_ = block.name;
+    scene.removeLayer(shardLayer_);
+
+    // Shards keep the block's origin, and with it their part of its picture.
+    const Point blast = point - block.body.position;
+    int number = 0;
+    for (const Polygon& corners : shatter(block.body.shape.corners, blast, angles)) {
+        Piece shard = block.kicked(blastVelocity(centroidOf(corners) - blast));
+        shard.name = "shard" + std::to_string(++number);
+        shard.body.isStatic = false;
+        shard.body.shape.corners = corners;
+        scene.add(std::move(shard), shardLayer_);
+        // Where only splinters lay under the blast, the shards stay for good.
+        if (contains(corners, blast)) {
+            cleanUpTimer_.start();
+        }
+    }
+}
+
+void Bomb::frame(Scene& scene) {
+    if (blast_) {
+        ++blast_->age;
+    }
+    if (cleanUpTimer_.tick()) {
+        scene.removeLayer(shardLayer_);
+    }
+}
+
+} // namespace stapelwerk
