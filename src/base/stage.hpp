@@ -13,6 +13,7 @@ struct Stage {
     double floorTop = height - 115;
 
     constexpr Rect bounds() const { return {0, 0, width, fullHeight}; }
+    constexpr Rect aboveBanner() const { return {0, 0, width, height}; }
 };
 
 inline constexpr Stage stage;

@@ -122,8 +122,8 @@ Level& Level::explain(Instructions pages) {
     return *this;
 }
 
-Level& Level::windAt(Point corner) {
-    wind = corner;
+Level& Level::windAt(Point place) {
+    wind = place;
     return *this;
 }
 
@@ -155,8 +155,9 @@ Level shootAndDragLevel(Scoring scoring) {
 std::vector<Piece> boundariesOf(const Level& level) {
     // Thick, so that a heap that starts overlapping cannot squeeze a piece through.
     constexpr double thickness = 400;
-    constexpr double wallTop = 1 - 2 * stage.height;
-    constexpr double wallHeight = 4 * stage.height;
+    // Higher than any throw, so that a piece always comes back where there is no ceiling.
+    constexpr double wallTop = -6000;
+    constexpr double wallHeight = 2 * stage.height + 1 - wallTop;
 
     std::vector<Piece> boundaries{boundary(groundName, groundArea(level.ground))};
     if (level.hasCeiling) {

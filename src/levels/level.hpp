@@ -89,7 +89,7 @@ struct Level {
     bool previewInLiveWorld = false;
     bool watchedFromStart = false; ///< The stage check does not wait for the first shot.
     Instructions instructions = Instructions::none;
-    std::optional<Point> wind{};             ///< The corner of a gust that is only a picture.
+    std::optional<Point> wind{};             ///< The place of a gust that is only a picture.
     Point lossPicture{130, 405};             ///< Its corner on the screen.
     std::optional<Point> earlyLossPicture{}; ///< Its corner before the second shot.
 
@@ -117,7 +117,7 @@ struct Level {
     Level& livePreview();
     Level& watchFromStart();
     Level& explain(Instructions pages);
-    Level& windAt(Point corner);
+    Level& windAt(Point place);
     Level& earlyLossAt(Point corner);
 
     bool isShooting() const { return !shots.empty(); }

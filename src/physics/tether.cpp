@@ -19,7 +19,6 @@ Tether::Tether(World& world, BodyId body, Point hold, double strength)
     def.maxForce = static_cast<float>(strength) * def.bodyB->GetMass();
     b2LinearStiffness(def.stiffness, def.damping, hertz, dampingRatio, def.bodyA, def.bodyB);
     joint_ = static_cast<b2MouseJoint*>(world.world_->CreateJoint(&def));
-    def.bodyB->SetAwake(true);
 }
 
 Tether::~Tether() {
@@ -31,6 +30,7 @@ Tether::~Tether() {
 void Tether::aimAt(Point target) {
     if (isAttached()) {
         joint_->SetTarget(toMetres(target));
+        joint_->GetBodyB()->SetAwake(true); // Also under a finger that keeps still.
     }
 }
 

@@ -112,6 +112,9 @@ void World::rope(BodyId a, BodyId b) {
 }
 
 void World::yoke(BodyId a, BodyId b) {
+    // Free to turn, they would give the joint a long lever on which the solver does not converge.
+    body(a).SetFixedRotation(true);
+    body(b).SetFixedRotation(true);
     b2PrismaticJointDef joint;
     joint.Initialize(&body(a), &body(b), body(a).GetWorldCenter(), {1, 0});
     world_->CreateJoint(&joint);

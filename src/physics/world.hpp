@@ -35,7 +35,7 @@ public:
 
     /// A rigid link between the two centres. The two no longer collide.
     void rope(BodyId a, BodyId b);
-    /// Keeps the two at their difference in height. They no longer collide.
+    /// Keeps the two at their difference in height. They no longer turn or collide.
     void yoke(BodyId a, BodyId b);
     /// Lets `piece` slide, and no longer turn or collide with `ground`.
     void rail(BodyId piece, BodyId ground, Axis axis, const RailDef& def);

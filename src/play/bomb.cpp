@@ -23,7 +23,7 @@ BombState Bomb::state() const {
 void Bomb::detonate(Point point, Scene& scene, Random& random) {
     blast_ = Blast{point};
     const auto hit = std::ranges::find_if(scene.actors(), [&](const Actor& actor) {
-        return actor.breakable && contains(outlineOf(actor.body.shape, scene.pose(actor)), point);
+        return actor.breakable && contains(actor.body.shape.corners, point - actor.body.position);
     });
     if (hit != scene.actors().end()) {
         // A copy: the block is about to leave the scene.
@@ -40,6 +40,8 @@ void Bomb::shatterBlock(const Piece& block, Point point, Scene& scene, Random& r
 
     // Shards keep the block's origin, and with it their part of its picture.
     const Point blast = point - block.body.position;
+    const Size half = block.body.shape.size * 0.5;
+    const bool isOnEdge = std::abs(blast.x) == half.width || std::abs(blast.y) == half.height;
     int number = 0;
     for (const Polygon& corners : shatter(block.body.shape.corners, blast, angles)) {
         Piece shard = block.kicked(blastVelocity(centroidOf(corners) - blast));
@@ -47,8 +49,8 @@ void Bomb::shatterBlock(const Piece& block, Point point, Scene& scene, Random& r
         shard.body.isStatic = false;
         shard.body.shape.corners = corners;
         scene.add(std::move(shard), shardLayer_);
-        // Where only splinters lay under the blast, the shards stay for good.
-        if (contains(corners, blast)) {
+        // After a blast on the very edge, or with only splinters under it, the shards stay.
+        if (!isOnEdge && contains(corners, blast)) {
             cleanUpTimer_.start();
         }
     }

@@ -41,14 +41,13 @@ void Camera::follow(const Scene& scene, int frame) {
 
 void Camera::followEither(const World& world, BodyId railBox, BodyId lift, int frame) {
     constexpr int framesToSettle = 50;
-    constexpr Rect visible{0, 0, stage.width, stage.height};
 
     const Pose box = world.pose(railBox);
     const bool boxLeads = frame <= framesToSettle || world.isAwake(railBox);
     if (!boxLeads && world.isAwake(lift)) {
         const double y = centringY(world.pose(lift));
         offset_ = {centringX(world.pose(lift)), y < lowest ? 0 : y};
-    } else if (boxLeads || !visible.contains(box.position + offset_)) {
+    } else if (boxLeads || !stage.aboveBanner().contains(box.position + offset_)) {
         // The rail box is the only way to move the view, so it must not stay out of reach.
         offset_ = {centringX(box), 0};
     }

@@ -56,12 +56,12 @@ void Game::frame() {
 
 void Game::runTimers() {
     bomb_.frame(scene_);
+    slingshot_.frame();
     if (lostTimer_.tick()) {
         events_.push_back(Event::lossShown);
     }
     if (phase_ == Phase::playing) {
         ++frames_;
-        slingshot_.frame();
     }
     if (successTimer_.tick()) {
         lamp_ = Lamp::levelSuccess;

@@ -30,7 +30,7 @@ void composeBigButton(Sheet& sheet, std::string name, std::string picture, std::
 } // namespace
 
 void composeVeil(Sheet& sheet) {
-    sheet.draw(Panel{{0, 0, stage.width, stage.height}, {0xFFFFFF, 0.8}});
+    sheet.draw(Panel{stage.aboveBanner(), {0xFFFFFF, 0.8}});
 }
 
 void composeWin(Sheet& sheet, const Result& result) {

@@ -22,7 +22,7 @@ HomeView::HomeView(Context& context) : context_(context) {
 
 void HomeView::compose(Sheet& sheet) {
     sheet.picture("pictures/bg2", stage.bounds());
-    sheet.picture("pictures/homeScene", {0, 0, stage.width, stage.height});
+    sheet.picture("pictures/homeScene", stage.aboveBanner());
     sheet.text("Wendel", Rect::around({stage.halfWidth, 132}, {360, 90}), lightText(70));
     sheet.text("the Box", Rect::around({stage.halfWidth, 196}, {360, 60}), lightText(46));
 
@@ -33,8 +33,10 @@ void HomeView::compose(Sheet& sheet) {
 
     if (isLoading_) {
         const Point middle = stage.bounds().centre();
-        sheet.draw(Panel{stage.bounds(), {palette::night.rgb, 0.8}});
-        sheet.picture("pictures/loading", Rect::around(middle, {84, 84}),
+        sheet.draw(Panel{stage.bounds(), {palette::night.rgb, 0.6}});
+        sheet.draw(Panel{Rect::around(middle, {228, 228}), palette::wood, 114});
+        sheet.draw(Panel{Rect::around(middle, {216, 216}), palette::night, 108});
+        sheet.picture("pictures/loading", Rect::around(middle, {126, 126}),
                       2 * std::numbers::pi * loadingTimer_.progress());
     } else {
         sheet.button("play", "pictures/play", Rect::around({stage.halfWidth, 760}, {150, 150}),

@@ -10,6 +10,7 @@ class InstructionPages {
 public:
     explicit InstructionPages(Instructions topic);
 
+    std::size_t count() const { return pages_.size(); }
     bool isOpen() const { return current_ < pages_.size(); }
     void compose(Sheet& sheet);
     void composeReserve(Sheet& sheet);

@@ -21,7 +21,7 @@ LevelView::LevelView(Context& context, int number)
 }
 
 void LevelView::compose(Sheet& sheet) {
-    sheet.surface(worldControl, stage.bounds(), [this] { settings_.close(); });
+    sheet.surface(worldControl, stage.aboveBanner(), [this] { settings_.close(); });
     composePlayfield(sheet, game_, gaze_);
     if (pages_.isOpen() || game_.phase() != Phase::playing) {
         composeVeil(sheet);
@@ -131,7 +131,6 @@ void LevelView::handleEvents() {
             break;
         case Event::lost:
             magnified_.reset();
-            settings_.close();
             music_.endWith("lose");
             break;
         case Event::lossShown:

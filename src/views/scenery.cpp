@@ -62,7 +62,8 @@ void composeScenery(Sheet& sheet, const Level& level, Point camera) {
     composeWall(sheet, level, camera);
     composeGround(sheet, level.ground, camera);
     if (level.wind) {
-        sheet.picture("clips/wind", Rect::at(*level.wind + camera, {120, 48}));
+        constexpr Rect belowIcons{-32, 40, 120, 48};
+        sheet.picture("clips/wind", belowIcons.moved(*level.wind + camera));
     }
 }
 
