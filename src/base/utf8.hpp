@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -37,14 +38,16 @@ inline std::string plainLine(std::string_view text) {
     constexpr std::size_t mostBytes = 200;
     std::string line;
     while (!text.empty() && line.size() < mostBytes) {
-        const std::string character = firstCharacters(text.substr(0, 4), 1);
-        const auto lead = static_cast<unsigned char>(character.front());
-        const auto announced = static_cast<std::size_t>(std::countl_one(lead));
-        if (announced > 1 ? character.size() == announced
-                          : announced == 0 && character.size() == 1) {
-            line += lead < ' ' ? " " : character;
+        const auto lead = static_cast<unsigned char>(text.front());
+        const auto ones = static_cast<std::size_t>(std::countl_one(lead));
+        const std::string_view rest = text.substr(1, ones > 1 ? ones - 1 : 0);
+        const bool isWhole = ones == 0 || (ones > 1 && rest.size() == ones - 1 &&
+                                           std::ranges::all_of(rest, continuesCharacter));
+        if (isWhole) {
+            line += lead < ' ' ? ' ' : text.front();
+            line += rest;
         }
-        text.remove_prefix(character.size());
+        text.remove_prefix(isWhole ? 1 + rest.size() : 1);
     }
     return line;
 }

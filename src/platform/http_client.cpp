@@ -19,6 +19,7 @@ struct HttpClient::Session {
     Session& operator=(const Session&) = delete;
 
     CURLM* multi = nullptr;
+    int running = 0;
 };
 
 struct HttpClient::Transfer {
@@ -77,15 +78,20 @@ HttpClient::Pending HttpClient::send(const HttpRequest& request, Handler handler
     transfer->set(CURLOPT_WRITEDATA, transfer.get());
     transfer->set(CURLOPT_PRIVATE, transfer.get());
     curl_multi_add_handle(session_->multi, transfer->easy.get());
+    ++session_->running;
     return transfer;
 }
 
+bool HttpClient::isIdle() const {
+    return !session_ || session_->running == 0;
+}
+
 void HttpClient::poll() {
-    if (!session_) {
+    if (isIdle()) {
         return;
     }
+    curl_multi_perform(session_->multi, &session_->running);
     int count = 0;
-    curl_multi_perform(session_->multi, &count);
     while (const CURLMsg* done = curl_multi_info_read(session_->multi, &count)) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &transfer);

@@ -44,6 +44,8 @@ public:
     /// `handler` is called once, from a later poll(), also when the request fails or is refused.
     [[nodiscard]] Pending send(const HttpRequest& request, Handler handler);
     void poll();
+    /// No request is under way.
+    bool isIdle() const;
 
 private:
     std::chrono::milliseconds timeout_;

@@ -45,6 +45,7 @@ public:
     void send(Input::Kind kind) { application.handle({kind}); }
     void draw() { application.draw(screen.canvas()); }
 
+    int framesRun() const { return framesRun_; }
     Navigator& navigator() { return application.context().navigator; }
     /// Null on other screens.
     const LevelView* levelView();
