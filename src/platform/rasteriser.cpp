@@ -89,7 +89,7 @@ TTF_Font& Rasteriser::font(const char* file, int size) {
     auto& cached = fonts_[{file, size}];
     if (!cached) {
         cached.reset(checked(TTF_OpenFont(file, size), "open the font " + std::string(file)));
-        TTF_SetFontHinting(cached.get(), TTF_HINTING_LIGHT);
+        TTF_SetFontHinting(cached.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     }
     return *cached;
 }

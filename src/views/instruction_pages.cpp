@@ -10,8 +10,8 @@ std::vector<InstructionPages::Page> InstructionPages::pagesOn(Instructions topic
     switch (topic) {
     case Instructions::stacking:
         return {{"lvl1Instruction1", "Drag every piece up off the floor and stack it on Wendel."},
-                {"lvl1Instruction2", "Let go! If it all stays up for two seconds, you win. "
-                                     "Be quick for more stars."}};
+                {"lvl1Instruction2", "Let go, and keep it all up for two seconds. The faster you "
+                                     "are, the more stars you earn."}};
     case Instructions::hovering:
         return {{"lvl23Instruction1",
                  "A hover box stays where you leave it. Under a load it slowly sinks."}};
@@ -19,11 +19,12 @@ std::vector<InstructionPages::Page> InstructionPages::pagesOn(Instructions topic
         return {{"lvl26Instruction1", "Drag the lift up and the view follows. "
                                       "There is a shelf high above!"}};
     case Instructions::bomb:
-        return {{"lvl33Instruction1", "Tap the bomb, then a cracked block to blow it up. "
-                                      "Let nothing fall into the pit!"}};
+        return {
+            {"lvl33Instruction1",
+             "Tap the bomb, then a cracked block to blow it up. Keep your pieces out of the pit!"}};
     case Instructions::wind:
-        return {{"lvl37Instruction1", "What a draught! The big slab may stay low, "
-                                      "but nothing may fall into the pit."}};
+        return {
+            {"lvl37Instruction1", "The big slab may stay low, but nothing may fall into the pit."}};
     case Instructions::slingshot:
         return {{"lvl38Instruction1", "Pull back and let fly. Nothing may fall below Wendel's "
                                       "middle. Where the hand icon shows, you can drag too."}};

@@ -76,16 +76,39 @@ void composeGuideLine(Sheet& sheet, Point centre) {
     composeRow(composeRow(0, box.x) + box.width, stage.width);
 }
 
+/// Tells a piece that is fixed to the wall from its loose twins.
+void composeScrews(Sheet& sheet, const Shape& shape, Point centre) {
+    const auto screw = [&](Point offset) {
+        sheet.picture("clips/screw", Rect::around(centre + offset, {14, 14}));
+    };
+    if (shape.kind != ShapeKind::box) {
+        screw({0, shape.kind == ShapeKind::polygon ? shape.size.height / 6 : 0});
+        return;
+    }
+    const Point corner{shape.size.width / 2 - 9, shape.size.height / 2 - 9};
+    const bool isPlank = corner.y < 7;
+    for (const double side : {-1, 1}) {
+        screw({side * corner.x, isPlank ? 0 : -corner.y});
+        if (!isPlank) {
+            screw({side * corner.x, corner.y});
+        }
+    }
+}
+
 void composeActors(Sheet& sheet, const Game& game, const std::string& layer) {
     for (const Actor& actor : game.scene().actors()) {
         if (actor.layer != layer || !actor.clip) {
             continue;
         }
+        const Pose pose = onStage(actor, game);
         if (actor.breakable && !actor.body.isStatic) {
             sheet.draw(Cutout{clipNamed(actor.clip->name), actor.clip->size(),
-                              actor.body.shape.corners, onStage(actor, game)});
+                              actor.body.shape.corners, pose});
         } else {
-            composeClip(sheet, *actor.clip, onStage(actor, game));
+            composeClip(sheet, *actor.clip, pose);
+        }
+        if (actor.body.isStatic && !actor.breakable && actor.name != goldenBoxName) {
+            composeScrews(sheet, actor.body.shape, pose.position);
         }
     }
     if (const Shot* shot = game.slingshot().loaded(); shot != nullptr && shot->layer == layer) {

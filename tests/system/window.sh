@@ -34,7 +34,7 @@ pixel() {
     xwd -silent -id "$window" | tail -c $((540 * (960 - $2) * 4 - $1 * 4)) | od -An -tu1 -N3 |
         awk '{print $3, $2, $1}'
 }
-is_teal() { read -r r g _ < <(pixel "$1" "$2"); ((g > 150 && r < 100)); }
+is_teal() { read -r r g _ <<<"$(pixel "$1" "$2")"; ((g > 150 && r < 100)); }
 on_home() { is_teal 225 760; }
 on_level_select() { is_teal 469 58; }
 on_instructions() { is_teal 394 720; }
@@ -42,6 +42,7 @@ in_level() { is_teal 37 43 && ! on_level_select; }
 
 start() {
     "$game" &
+    running=$!
     window=$(xdotool search --sync --onlyvisible --name '^Wendel the Box$')
     eventually on_home
     tap 270 760
@@ -56,7 +57,7 @@ quit() {
         eventually "$screen"
     done
     xdotool key Escape
-    wait $! || fail "the game ended with status $?"
+    wait "$running" || fail "the game ended with status $?"
 }
 
 fails_in_one_line() {
