@@ -33,8 +33,7 @@ void Offscreen::savePng(const std::filesystem::path& file) const {
 }
 
 std::uint32_t Offscreen::rgbAt(int x, int y) const {
-    const SDL_Surface& surface = *state_->surface;
-    return static_cast<const Uint32*>(surface.pixels)[y * surface.w + x] & 0xFFFFFFU;
+    return *pixelAt(*state_->surface, x, y) & 0xFFFFFFU;
 }
 
 } // namespace stapelwerk

@@ -1,8 +1,7 @@
 #include "platform/rasteriser.hpp"
 
 #include "base/utf8.hpp"
-
-#include <SDL_image.h>
+#include "platform/svg.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -10,16 +9,6 @@
 
 namespace stapelwerk {
 namespace {
-
-Surface readSvg(const std::string& svg, const std::string& name) {
-    const Owned<SDL_RWops, SDL_RWclose> source(
-        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-    return Surface(checked(IMG_LoadSizedSVG_RW(source.get(), 0, 0), "draw " + name));
-}
-
-std::string sizeAttributes(int width, int height) {
-    return " width='" + std::to_string(width) + "' height='" + std::to_string(height) + "'";
-}
 
 std::string shortened(std::string text, TTF_Font& font, int width) {
     int fitting = 0;
@@ -41,7 +30,7 @@ Rasteriser::Rasteriser(std::filesystem::path assets) : assets_(std::move(assets)
 }
 
 Rasteriser::~Rasteriser() {
-    closeFonts();
+    fonts_.clear();
     TTF_Quit();
 }
 
@@ -49,23 +38,14 @@ Surface Rasteriser::picture(const std::string& name, int width, int height) cons
     const auto path = assets_ / (name + ".svg");
     std::ostringstream content;
     content << std::ifstream(path).rdbuf();
-    std::string svg = content.str();
-
-    const std::size_t endOfRootTag = svg.find('>', svg.find("<svg"));
-    if (endOfRootTag == std::string::npos) {
-        throw std::runtime_error("cannot read the picture " + path.string());
-    }
-    // The reader would keep the proportions and leave a half-covered edge, which shows as a seam.
-    // Of two attributes with one name it takes the later.
-    svg.insert(endOfRootTag, sizeAttributes(width, height) + " preserveAspectRatio='none'");
-    return readSvg(svg, name);
+    return rasteriseSvg(content.str(), width, height, path);
 }
 
 Surface Rasteriser::roundedRectangle(int width, int height, int radius) {
-    const std::string size = sizeAttributes(width, height);
-    return readSvg("<svg" + size + "><rect fill='#fff' rx='" + std::to_string(radius) + "'" + size +
-                       "/></svg>",
-                   "a panel");
+    std::ostringstream svg;
+    svg << R"(<svg viewBox="0 0 )" << width << ' ' << height << R"("><rect fill="#fff" rx=")"
+        << radius << R"(" width=")" << width << R"(" height=")" << height << R"("/></svg>)";
+    return rasteriseSvg(svg.str(), width, height, "a panel");
 }
 
 Surface Rasteriser::text(std::string text, int size, int width, const TextStyle& style) {
@@ -86,11 +66,12 @@ Surface Rasteriser::text(std::string text, int size, int width, const TextStyle&
 }
 
 TTF_Font& Rasteriser::font(const char* file, int size) {
-    auto& cached = fonts_[{file, size}];
+    auto& cached = fonts_[file];
     if (!cached) {
         cached.reset(checked(TTF_OpenFont(file, size), "open the font " + std::string(file)));
         TTF_SetFontHinting(cached.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     }
+    TTF_SetFontSize(cached.get(), size);
     return *cached;
 }
 

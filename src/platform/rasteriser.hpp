@@ -10,7 +10,7 @@
 
 namespace stapelwerk {
 
-/// Makes pixels of pictures, shapes and words. All sizes are output pixels.
+/// Makes ARGB pixels of pictures, shapes and words. All sizes are output pixels.
 class Rasteriser {
 public:
     explicit Rasteriser(std::filesystem::path assets);
@@ -24,14 +24,12 @@ public:
     /// White, to be tinted, and at most `width` wide.
     Surface text(std::string text, int size, int width, const TextStyle& style);
 
-    void closeFonts() { fonts_.clear(); }
-
 private:
     TTF_Font& font(const char* file, int size);
     TTF_Font& fontFor(const std::string& text, int size);
 
     std::filesystem::path assets_;
-    std::map<std::pair<std::string, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
+    std::map<std::string, Owned<TTF_Font, TTF_CloseFont>> fonts_;
 };
 
 } // namespace stapelwerk

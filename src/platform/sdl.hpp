@@ -31,6 +31,11 @@ inline Surface makeSurface(int width, int height, Uint32 format = SDL_PIXELFORMA
         checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), "make a surface"));
 }
 
+/// In a surface of 32 bits a pixel.
+inline Uint32* pixelAt(const SDL_Surface& surface, int x, int y) {
+    return static_cast<Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4 + x;
+}
+
 inline int toPixel(double value) {
     return static_cast<int>(std::lround(value));
 }

@@ -11,21 +11,34 @@ std::string keyOf(std::string name, auto... numbers) {
     return name;
 }
 
-Stamp makeStamp(SDL_Renderer& renderer, SDL_Surface& source) {
-    const Surface padded = makeSurface(source.w + 2, source.h + 2);
-    SDL_Rect content{1, 1, source.w, source.h};
-    SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(&source, nullptr, padded.get(), &content);
+bool isOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const std::span row(pixelAt(surface, 0, y), static_cast<std::size_t>(surface.w));
+        if (std::ranges::any_of(row, [](Uint32 argb) { return argb < 0xFE000000; })) {
+            return false;
+        }
+    }
+    return true;
+}
 
-    const std::span pixels(static_cast<const Uint32*>(padded->pixels),
-                           static_cast<std::size_t>(padded->w) *
-                               static_cast<std::size_t>(padded->h));
-    const auto solid = std::ranges::count_if(pixels, [](Uint32 p) { return p >= 0xFE000000; });
-
-    Texture texture(
-        checked(SDL_CreateTextureFromSurface(&renderer, padded.get()), "make a texture"));
+Stamp makeStamp(SDL_Renderer& renderer, const SDL_Surface& source) {
+    const int width = source.w + 2;
+    const int height = source.h + 2;
+    Texture texture(checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STATIC, width, height),
+                            "make a texture"));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), content, solid == std::ptrdiff_t{source.w} * source.h};
+
+    const std::vector<Uint32> clear(static_cast<std::size_t>(std::max(width, height)));
+    for (const SDL_Rect& edge : {SDL_Rect{0, 0, width, 1},
+                                 {0, height - 1, width, 1},
+                                 {0, 0, 1, height},
+                                 {width - 1, 0, 1, height}}) {
+        SDL_UpdateTexture(texture.get(), &edge, clear.data(), edge.w * 4);
+    }
+    const SDL_Rect content{1, 1, source.w, source.h};
+    SDL_UpdateTexture(texture.get(), &content, source.pixels, source.pitch);
+    return {std::move(texture), content, isOpaque(source)};
 }
 
 } // namespace
@@ -36,7 +49,6 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path assets)
 void TextureCache::setScale(double scale) {
     scale_ = scale;
     entries_.clear();
-    rasteriser_.closeFonts();
 }
 
 void TextureCache::age() {
@@ -89,7 +101,7 @@ const Stamp& TextureCache::text(const Text& text) {
 const Stamp& TextureCache::photo(const std::shared_ptr<const Bitmap>& bitmap) {
     Entry& entry = find(keyOf("photo", reinterpret_cast<std::uintptr_t>(bitmap.get())), [&] {
         Surface surface = makeSurface(Bitmap::side, Bitmap::side);
-        std::ranges::copy(bitmap->pixels, static_cast<Uint32*>(surface->pixels));
+        std::ranges::copy(bitmap->pixels, pixelAt(*surface, 0, 0));
         return surface;
     });
     entry.bitmap = bitmap;

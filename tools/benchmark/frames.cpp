@@ -17,15 +17,20 @@ void rulesAgainstBareStep(benchmark::State& state) {
     constexpr int frames = 150;
     const Level level = describeLevel(heaviestLevel);
     Random random(1);
+    const auto millisecondsForAll = [](auto runFrame) {
+        return millisecondsFor([&] {
+            for (int frame = 0; frame < frames; ++frame) {
+                runFrame();
+            }
+        });
+    };
     double bare = 0;
     double whole = 0;
     while (state.KeepRunning()) {
         Scene scene(level);
         Game game(level, random);
-        for (int frame = 0; frame < frames; ++frame) {
-            bare += millisecondsFor([&] { scene.world().step({6, 2}); });
-            whole += millisecondsFor([&] { game.frame(); });
-        }
+        bare += millisecondsForAll([&] { scene.world().step({6, 2}); });
+        whole += millisecondsForAll([&] { game.frame(); });
     }
     state.counters["step_ms"] = bare / frames / static_cast<double>(state.iterations());
     state.counters["ratio"] = whole / bare;
