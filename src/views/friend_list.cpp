@@ -33,7 +33,7 @@ void FriendList::compose(Sheet& sheet) const {
     for (std::size_t i = first; i < end; ++i) {
         const double top = window.y + rowPitch * static_cast<double>(i) - scrolled_;
         sheet.draw(
-            Panel{{window.x, top, window.width, rowPitch - 6}, {palette::night.rgb, 0.85}, 12});
+            Panel{{window.x, top, window.width, rowPitch - 6}, {palette::steel.rgb, 0.16}, 12});
         composePhoto(sheet, &photos_.at(i), {window.x + 12, top + 8});
         sheet.text(rows_[i].username, {window.x + 76, top + 7, 370, 28},
                    leftText(22, palette::paper));

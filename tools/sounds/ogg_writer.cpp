@@ -60,7 +60,8 @@ private:
         Owned<vorbis_comment, vorbis_comment_clear> comment;
         vorbis_comment_init(&comment);
         std::array<ogg_packet, 3> headers{};
-        check(vorbis_analysis_headerout(&dsp, &comment, &headers[0], &headers[1], &headers[2]));
+        auto& [identification, comments, codebooks] = headers;
+        check(vorbis_analysis_headerout(&dsp, &comment, &identification, &comments, &codebooks));
         for (ogg_packet& header : headers) {
             check(ogg_stream_packetin(&stream, &header));
         }
