@@ -41,7 +41,9 @@ bool Progress::isSoundOn() const {
 }
 
 void Progress::toggleSound() {
-    store_.write("sound", isSoundOn() ? "aus" : "an");
+    if (isSoundOn() || read("sound").is("aus")) {
+        store_.write("sound", isSoundOn() ? "aus" : "an");
+    }
 }
 
 int Progress::lastOpenLevel() const {

@@ -7,7 +7,7 @@
 
 namespace stapelwerk {
 
-void composeCallout(Sheet& sheet, Rect anchor, const std::vector<CalloutButton>& buttons) {
+Rect composeCallout(Sheet& sheet, Rect anchor, const std::vector<CalloutButton>& buttons) {
     constexpr double side = 64;
     constexpr double padding = 14;
     constexpr double margin = 8;
@@ -37,6 +37,7 @@ void composeCallout(Sheet& sheet, Rect anchor, const std::vector<CalloutButton>&
         sheet.button(button.name, button.picture, area, button.onTap);
         area.x += side + padding;
     }
+    return plate;
 }
 
 } // namespace stapelwerk

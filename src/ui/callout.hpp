@@ -11,7 +11,7 @@ struct CalloutButton {
 };
 
 /// A pop-up with a row of buttons that points at `anchor`: from above, or from below where there
-/// is no room above. The screen behind it stays live.
-void composeCallout(Sheet& sheet, Rect anchor, const std::vector<CalloutButton>& buttons);
+/// is no room above. The screen behind it stays live. Returns where it was drawn.
+Rect composeCallout(Sheet& sheet, Rect anchor, const std::vector<CalloutButton>& buttons);
 
 } // namespace stapelwerk

@@ -6,7 +6,9 @@ void composeHints(Sheet& sheet, const Level& level) {
     int place = 0;
     const auto hint = [&](bool applies, const char* picture) {
         if (applies) {
-            sheet.picture(picture, iconAt(place++));
+            const Rect area = iconAt(place++);
+            sheet.picture(picture, area);
+            sheet.surface("hint", area);
         }
     };
     hint(level.grip == Grip::drag, "pictures/buttondrag");

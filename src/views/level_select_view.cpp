@@ -97,6 +97,7 @@ void LevelSelectView::frame() {
     if (musicTimer_.tick() && context_.progress.wantsMenuMusic()) {
         music_.start();
     }
+    settings_.frame();
     upload_.frame();
     busyAngle_ += 0.25;
 }

@@ -111,6 +111,7 @@ void LevelView::frame() {
     if (endScreenTimer_.tick()) {
         back();
     }
+    settings_.frame();
     game_.frame();
     if (game_.hand().isOverBody()) {
         magnified_ = pointer_;
@@ -130,11 +131,11 @@ void LevelView::handleEvents() {
             endScreenTimer_.start();
             break;
         case Event::lost:
-            magnified_.reset();
             music_.endWith("lose");
             break;
         case Event::lossShown:
             context_.progress.count(trophy::loser);
+            magnified_.reset();
             offersRetry_ = true;
             break;
         }

@@ -32,6 +32,15 @@ void composeClip(Sheet& sheet, const Clip& clip, Pose pose, double opacity = 1) 
                   opacity);
 }
 
+void composeShard(Sheet& sheet, const Clip& block, const Polygon& corners, Pose pose) {
+    sheet.draw(Cutout{clipNamed(block.name), block.size(), corners, pose});
+    Point last = corners.back();
+    for (const Point corner : corners) {
+        sheet.draw(Line{pose.place(last), pose.place(corner), 1, {0x000000}});
+        last = corner;
+    }
+}
+
 void composeLamp(Sheet& sheet, Lamp lamp, Point goldenBox) {
     if (lamp != Lamp::dark) {
         sheet.picture(clipNamed(pictureOf(lamp)), Rect::at(goldenBox - Point{25, 6}, {50, 50}));
@@ -102,8 +111,7 @@ void composeActors(Sheet& sheet, const Game& game, const std::string& layer) {
         }
         const Pose pose = onStage(actor, game);
         if (actor.breakable && !actor.body.isStatic) {
-            sheet.draw(Cutout{clipNamed(actor.clip->name), actor.clip->size(),
-                              actor.body.shape.corners, pose});
+            composeShard(sheet, *actor.clip, actor.body.shape.corners, pose);
         } else {
             composeClip(sheet, *actor.clip, pose);
         }
@@ -174,8 +182,11 @@ void composePlayfieldReserve(Sheet& sheet, const Level& level) {
         composeClip(sheet, shot.clip, {});
     }
     composeDot(sheet, {});
-    for (int picture = 0; level.hasBomb() && picture < blastPictures; ++picture) {
-        composeBlast(sheet, {{}, picture * framesPerBlastPicture});
+    if (level.hasBomb()) {
+        composeShard(sheet, clip::smallbox2_explosion, {{0, 0}, {1, 0}, {0, 1}}, {});
+        for (int picture = 0; picture < blastPictures; ++picture) {
+            composeBlast(sheet, {{}, picture * framesPerBlastPicture});
+        }
     }
 }
 

@@ -14,6 +14,8 @@ void SettingsMenu::composeIcon(Sheet& sheet) {
 void SettingsMenu::composePopUp(Sheet& sheet) {
     if (isOpen_) {
         composeCalloutWith(sheet, progress_.isSoundOn(), [this] { toggleSound(); });
+    } else if (lingerTimer_.isRunning()) {
+        sheet.surface("closing", composeCalloutWith(sheet, progress_.isSoundOn(), {}));
     }
 }
 
@@ -22,8 +24,8 @@ void SettingsMenu::composeReserve(Sheet& sheet) const {
     composeCalloutWith(sheet, false, {});
 }
 
-void SettingsMenu::composeCalloutWith(Sheet& sheet, bool isSoundOn, Action toggle) const {
-    composeCallout(
+Rect SettingsMenu::composeCalloutWith(Sheet& sheet, bool isSoundOn, Action toggle) const {
+    return composeCallout(
         sheet, icon_,
         {{"sound", isSoundOn ? "pictures/soundAn" : "pictures/soundAus", std::move(toggle)},
          {"leave", "pictures/zurueck_btn", leave_}});
@@ -31,6 +33,7 @@ void SettingsMenu::composeCalloutWith(Sheet& sheet, bool isSoundOn, Action toggl
 
 void SettingsMenu::toggleSound() {
     close();
+    lingerTimer_.start();
     progress_.toggleSound();
     music_.stop();
     music_.start();

@@ -12,10 +12,11 @@ public:
     void composeIcon(Sheet& sheet);
     void composePopUp(Sheet& sheet);
     void composeReserve(Sheet& sheet) const;
+    void frame() { lingerTimer_.tick(); }
     void close() { isOpen_ = false; }
 
 private:
-    void composeCalloutWith(Sheet& sheet, bool isSoundOn, Action toggle) const;
+    Rect composeCalloutWith(Sheet& sheet, bool isSoundOn, Action toggle) const;
     void toggleSound();
 
     Progress& progress_;
@@ -23,6 +24,8 @@ private:
     Rect icon_;
     Action leave_;
     bool isOpen_ = false;
+    /// After a switch the pop-up shows the new state for a moment, and catches a double tap.
+    Countdown lingerTimer_{200};
 };
 
 } // namespace stapelwerk

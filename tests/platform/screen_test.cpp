@@ -1,6 +1,7 @@
 #include "platform/folders.hpp"
 #include "platform/input_reader.hpp"
 #include "platform/offscreen.hpp"
+#include "platform/svg.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,18 @@ TEST(Canvas, TilesLeaveNoSeamAtAnOddScale) {
         const std::uint32_t rgb = screen.rgbAt(x, 60);
         ASSERT_LE(rgb >> 8U & 0xFFU, rgb >> 16U) << x;
     }
+}
+
+TEST(Svg, TheBandsOfALargePictureJoinExactly) {
+    const std::string diagonal = R"(<svg width="10" height="10" viewBox="0 0 10 10">
+        <rect width="10" height="10" fill="#0000FF"/><path d="M0 0 H10 V10 Z" fill="#FF0000"/></svg>)";
+    constexpr int side = 701;
+    const Surface picture = rasteriseSvg(diagonal, side, side, "diagonal");
+    for (int y = 2; y < side - 2; ++y) {
+        ASSERT_EQ(*pixelAt(*picture, y - 2, y), 0xFF0000FF) << y;
+        ASSERT_EQ(*pixelAt(*picture, y + 2, y), 0xFFFF0000) << y;
+    }
+    EXPECT_THROW(rasteriseSvg("", side, side, "missing"), std::runtime_error);
 }
 
 TEST(Canvas, AFrozenLensKeepsItsPicture) {

@@ -132,7 +132,8 @@ TEST(LevelView, TheBombIconArmsDisarmsAndCountsTheBlast) {
         app.tapOn("bomb");
         EXPECT_TRUE(app.showsPicture(picture));
     }
-    app.tap({200, 940}); // The banner is no part of the level.
+    app.tap({200, 940}); // The banner is no part of the level,
+    app.tap({480, 40});  // nor is a hint.
     app.tap({50, 420});
     EXPECT_TRUE(app.showsPicture("pictures/bomb0"));
     EXPECT_GT(app.drawn<Cutout>().size(), 3);

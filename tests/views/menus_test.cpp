@@ -81,7 +81,12 @@ TEST(SettingsMenu, SwitchesTheSoundClosesAndLeaves) {
     app.goToLevelSelect();
     app.tapOn("settings");
     EXPECT_GT(app.areaOf("sound")->y, app.areaOf("settings")->bottom());
+    const Point overTile1 = app.areaOf("sound")->centre();
     app.tapOn("sound");
+    app.frames(4);
+    app.tap(overTile1);
+    EXPECT_EQ(app.screenName(), "levels") << "a double tap must not reach the tile";
+    app.frames(2);
     EXPECT_FALSE(app.areaOf("sound"));
     EXPECT_TRUE(app.stored("sound").is("aus"));
     EXPECT_EQ(app.speaker.tune, "");
