@@ -77,8 +77,9 @@ tap 54 146
 eventually holds sound aus
 quit on_home
 
+# The drag needs a steady frame rate, which emulated OpenGL does not give on a busy machine.
 rm "$work/heard"
-start
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 start
 holds sound aus || fail "the sound is on again"
 tap 60 162
 eventually on_instructions
