@@ -77,9 +77,8 @@ tap 54 146
 eventually holds sound aus
 quit on_home
 
-# The drag needs a steady frame rate, which emulated OpenGL does not give on a busy machine.
 rm "$work/heard"
-SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 start
+start
 holds sound aus || fail "the sound is on again"
 tap 60 162
 eventually on_instructions
@@ -87,10 +86,11 @@ sleep 1
 tap 394 700
 tap 394 700
 
-point 42 730
+# Held by its middle, the crate does not swing, and lands alike whatever the timing.
+point 54 760
 xdotool mousedown 1
 sleep 0.5
-for place in '42 650' '42 560' '150 560' '268 560' '268 600' '268 622'; do
+for place in '54 650' '54 560' '160 560' '280 560' '280 600' '280 650'; do
     # shellcheck disable=SC2086
     point $place
     sleep 0.5
