@@ -41,8 +41,11 @@ bool Progress::isSoundOn() const {
 }
 
 void Progress::toggleSound() {
-    if (isSoundOn() || read("sound").is("aus")) {
-        store_.write("sound", isSoundOn() ? "aus" : "an");
+    const Reading sound = read("sound");
+    if (sound.is("an")) {
+        store_.write("sound", "aus");
+    } else if (sound.is("aus")) {
+        store_.write("sound", "an");
     }
 }
 
