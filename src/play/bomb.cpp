@@ -21,7 +21,7 @@ BombState Bomb::state() const {
 }
 
 void Bomb::detonate(Point point, Scene& scene, Random& random) {
-    blast_ = Blast{point};
+    detonate(point);
     const auto hit = std::ranges::find_if(scene.actors(), [&](const Actor& actor) {
         return actor.breakable && contains(actor.body.shape.corners, point - actor.body.position);
     });

@@ -20,6 +20,8 @@ public:
     void toggle();
     /// Spends the bomb at `point`, and shatters the breakable block there, if there is one.
     void detonate(Point point, Scene& scene, Random& random);
+    /// Spends the bomb at `point` without touching the world.
+    void detonate(Point point) { blast_ = Blast{point}; }
     void frame(Scene& scene);
 
     BombState state() const;

@@ -11,16 +11,18 @@ Game::Game(Level level, Random& random)
       successTimer_(level_.isShooting() ? 4000 : 2000) {}
 
 void Game::press(Point pointer, Cover cover) {
-    if (phase_ != Phase::playing) {
-        return;
-    }
     pointer_ = pointer;
     isFingerDown_ = true;
-    if (cover == Cover::none) {
+    if (phase_ == Phase::playing && cover == Cover::none) {
         slingshot_.press(pointerInLevel());
     }
-    if (cover != Cover::control && bomb_.state() == BombState::armed) {
-        bomb_.detonate(pointerInLevel(), scene_, random_);
+    const bool isBombLive = phase_ != Phase::lost || isLossPending();
+    if (isBombLive && cover != Cover::control && bomb_.state() == BombState::armed) {
+        if (phase_ == Phase::won) {
+            bomb_.detonate(pointerInLevel());
+        } else {
+            bomb_.detonate(pointerInLevel(), scene_, random_);
+        }
         events_.push_back(Event::exploded);
     }
 }
@@ -40,7 +42,8 @@ void Game::release() {
 }
 
 void Game::toggleBomb() {
-    if (phase_ == Phase::playing && level_.hasBomb()) {
+    // The bomb's icon is hidden at a loss.
+    if (phase_ != Phase::lost && level_.hasBomb()) {
         bomb_.toggle();
     }
 }
@@ -49,8 +52,11 @@ void Game::frame() {
     runTimers();
     if (phase_ == Phase::playing) {
         level_.isShooting() ? playShooting() : playStacking();
-    } else if (lostTimer_.isRunning() && level_.isShooting()) {
-        stepWorld(); // What lost the level is seen falling behind the veil.
+    } else if (isLossPending()) {
+        if (level_.isShooting()) {
+            stepWorld(); // What lost the level is seen falling behind the veil.
+        }
+        moveHand();
     }
 }
 
@@ -58,6 +64,7 @@ void Game::runTimers() {
     bomb_.frame(scene_);
     slingshot_.frame();
     if (lostTimer_.tick()) {
+        hand_.letGo();
         events_.push_back(Event::lossShown);
     }
     if (phase_ == Phase::playing) {
@@ -122,10 +129,10 @@ void Game::end(Phase phase, Event event) {
     phase_ = phase;
     events_.push_back(event);
     successTimer_.stop();
-    isFingerDown_ = false;
-    hand_.letGo();
     if (phase == Phase::lost) {
         lostTimer_.start();
+    } else {
+        hand_.letGo(); // The world has come to its end.
     }
 }
 

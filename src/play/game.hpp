@@ -25,7 +25,14 @@ enum class Event {
 enum class Cover { none, veil, control };
 
 /// The rules of one run of a level: pointer and frames go in, state and events come out.
-/// The pointer is given in stage pixels, and counts only while the level is being played.
+/// The pointer is given in stage pixels.
+///
+/// What stays live once the level has ended:
+/// - won: nothing moves; the bomb can still be armed and set off, but it only makes a bang.
+/// - lost, until the loss is shown: a shooting level steps on, with its camera and hand, while a
+///   drag level stands still; in both the hand finds what is under the finger, and an armed
+///   bomb cuts its block. No shot is taken any more.
+/// - lost, once the loss is shown: nothing.
 class Game {
 public:
     Game(Level level, Random& random);
@@ -48,6 +55,8 @@ public:
     Phase phase() const { return phase_; }
     Lamp lamp() const { return lamp_; }
     int seconds() const { return frames_ / framesPerSecond; }
+    /// Lost, and not yet shown as such.
+    bool isLossPending() const { return phase_ == Phase::lost && lostTimer_.isRunning(); }
 
 private:
     void runTimers();

@@ -15,7 +15,7 @@ constexpr const char* worldControl = "world";
 LevelView::LevelView(Context& context, int number)
     : context_(context), number_(number), game_(describeLevel(number), context.random),
       music_(context, "level"),
-      settings_(context.progress, music_, settingsIcon, [this] { back(); }),
+      settings_(context.progress, music_, settingsIcon, [this] { leave(); }),
       pages_(game_.level().instructions) {
     music_.start();
 }
@@ -31,7 +31,7 @@ void LevelView::compose(Sheet& sheet) {
     pages_.compose(sheet);
     if (offersRetry_) {
         composeLossButtons(
-            sheet, [this] { back(); }, [this] { context_.showLevel(number_, Slide::forwards); });
+            sheet, [this] { leave(); }, [this] { context_.showLevel(number_, Slide::forwards); });
     }
     if (magnified_) {
         composeMagnifier(sheet, *magnified_, !game_.hand().isOverBody());
@@ -48,7 +48,7 @@ void LevelView::composeIcons(Sheet& sheet) {
     if (!isLost && !(result_ && level.isShooting())) {
         settings_.composeIcon(sheet);
     }
-    if (level.hasBomb() && game_.phase() == Phase::playing) {
+    if (level.hasBomb() && !isLost) {
         composeBombIcon(sheet, game_.bomb().state(), [this] { game_.toggleBomb(); });
     }
 }
@@ -107,9 +107,16 @@ void LevelView::lookAt(Point point) {
     gaze_ = angleOf(point - game_.camera() - game_.scene().actor(goldenBoxName).body.position);
 }
 
+void LevelView::back() {
+    if (game_.isLossPending()) {
+        context_.progress.count(trophy::loser);
+    }
+    leave();
+}
+
 void LevelView::frame() {
     if (endScreenTimer_.tick()) {
-        back();
+        leave();
     }
     settings_.frame();
     game_.frame();

@@ -16,7 +16,8 @@ public:
     void compose(Sheet& sheet) override;
     void composeReserve(Sheet& sheet) override;
     void frame() override;
-    void back() override { context_.showLevels(Slide::backwards); }
+    /// Leaves for the level select; a loss that is not yet shown still counts.
+    void back() override;
 
     void press(Point point, const Control& under) override;
     void move(Point point) override;
@@ -29,6 +30,7 @@ public:
 private:
     void composeEnd(Sheet& sheet) const;
     void composeIcons(Sheet& sheet);
+    void leave() { context_.showLevels(Slide::backwards); }
     void lookAt(Point point);
     void handleEvents();
     void recordWin();

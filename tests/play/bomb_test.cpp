@@ -66,16 +66,32 @@ TEST(Bomb, OnTheVeryEdgeItCutsAndTheShardsStay) {
     }
 }
 
-TEST(Bomb, DoesNothingOnceTheLevelHasEnded) {
-    for (const double x : {100, 400}) {
+TEST(Bomb, AfterTheEndItGoesOffUntilTheLossIsShownButCutsOnlyInALostLevel) {
+    struct Case {
+        double x; ///< Of the box: on Wendel it wins, in the pit it loses.
+        int waited;
+        bool goesOff;
+        bool cuts;
+    };
+    for (const auto& [x, waited, goesOff, cuts] :
+         {Case{100, 88, true, false}, Case{400, 0, true, true}, Case{400, 58, true, true},
+          Case{400, 60, false, false}}) {
         RunningLevel run(pitLevel({})
                              .add(breakableBlock("block", {100, 420}))
                              .add(box("box1", clip::smallbox2, {x, 330}).byEdge()));
         run.game.toggleBomb();
-        run.frames(70);
+        while (run.game.phase() == Phase::playing) {
+            run.frames(1);
+        }
         ASSERT_EQ(run.game.phase(), x == 100 ? Phase::won : Phase::lost);
+        run.frames(waited);
+        run.game.takeEvents();
+        // Its icon takes taps on the end screen, and is gone at a loss.
+        run.game.toggleBomb();
+        run.game.toggleBomb();
         run.game.press({100, 420});
-        EXPECT_EQ(countOf(run, "block"), 1);
+        EXPECT_EQ(run.game.takeEvents().size(), goesOff ? 1 : 0) << x << " " << waited;
+        EXPECT_EQ(countOf(run, "block"), cuts ? 0 : 1) << x << " " << waited;
     }
 }
 

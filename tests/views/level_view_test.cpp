@@ -68,13 +68,43 @@ TEST(LevelView, ALossIsCountedWhenItsButtonsAppear) {
     }
 }
 
-TEST(LevelView, ALossThatWasLeftActsNoMore) {
+TEST(LevelView, TheBackKeyLeavesALossThatStillCountsOnce) {
     App app;
     loseLevel41(app);
     app.back();
     app.frames(100);
     EXPECT_EQ(app.screenName(), "levels");
-    EXPECT_EQ(app.stored("loser").number(), 0);
+    EXPECT_EQ(app.stored("loser").number(), 1);
+}
+
+TEST(LevelView, UntilALossIsShownTheFingerStillDragsAndMagnifies) {
+    App app;
+    app.openLevel(55); // Its loose boxes lose the level from the start.
+    const auto placeOf = [&](std::string_view name) {
+        const Scene& scene = app.game().scene();
+        return scene.pose(scene.actor(name)).position + app.game().camera() - grabOffset;
+    };
+    app.press(placeOf("box8")); // Off Wendel, and down to the floor.
+    app.glide({380, 640}, 10);
+    app.glide({380, 790}, 10);
+    app.release();
+    app.frames(2);
+    ASSERT_TRUE(app.game().isLossPending());
+
+    const Point held = placeOf("box12");
+    app.press(held);
+    app.glide(held - Point{0, 60}, 6);
+    app.frames(6);
+    EXPECT_LT(placeOf("box12").y, held.y - 30);
+    EXPECT_THAT(app.drawn<Lens>(), testing::SizeIs(1));
+    EXPECT_EQ(app.stored("toucher").number(), 2);
+
+    app.frames(60);
+    EXPECT_TRUE(app.areaOf("retry"));
+    EXPECT_THAT(app.drawn<Lens>(), testing::IsEmpty());
+    const Point still = placeOf("box12");
+    app.glide(held, 6);
+    EXPECT_EQ(placeOf("box12"), still);
 }
 
 TEST(LevelView, InstructionsBlockThePullButNeitherTheClockNorTheDrag) {
@@ -138,6 +168,19 @@ TEST(LevelView, TheBombIconArmsDisarmsAndCountsTheBlast) {
     EXPECT_TRUE(app.showsPicture("pictures/bomb0"));
     EXPECT_GT(app.drawn<Cutout>().size(), 3);
     EXPECT_EQ(app.stored("explosion").number(), 1);
+}
+
+TEST(LevelView, AnUnspentBombStillGoesOffOnTheEndScreen) {
+    App app;
+    app.openLevel(36);
+    app.win();
+    app.tapOn("bomb");
+    EXPECT_TRUE(app.showsPicture("pictures/bombactive"));
+    app.tap({50, 420});
+    EXPECT_TRUE(app.showsPicture("pictures/bomb0"));
+    EXPECT_THAT(app.drawn<Cutout>(), testing::IsEmpty());
+    EXPECT_EQ(app.stored("explosion").number(), 1);
+    EXPECT_EQ(app.screenName(), "level");
 }
 
 TEST(LevelView, MovesAreMergedToOneAFrame) {
