@@ -107,11 +107,6 @@ Level& Level::onLedge() {
     return *this;
 }
 
-Level& Level::hidePit() {
-    pitHidden = true;
-    return *this;
-}
-
 Level& Level::livePreview() {
     previewInLiveWorld = true;
     return *this;

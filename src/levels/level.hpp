@@ -81,7 +81,6 @@ struct Level {
     std::vector<std::string> layers{}; ///< Bottom to top.
 
     Ground ground = Ground::floor;
-    bool pitHidden = false; ///< The ground strip shows a whole floor, pit or not.
     bool hasCeiling = true;
     double rightWall = stage.width - 30; ///< The x of its face.
     Grip grip = Grip::drag;
@@ -115,8 +114,6 @@ struct Level {
     Level& flinging();
     Level& pitUnderFinger();
     Level& onLedge();
-    /// A trap: the pit is there, but the ground strip shows none.
-    Level& hidePit();
     Level& livePreview();
     Level& watchFromStart();
     Level& explain(Instructions pages);

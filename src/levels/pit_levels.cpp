@@ -99,7 +99,7 @@ Level level35() {
 // A loose chain whose parallelogram may lie anywhere but in the pit.
 Level level36() {
     return pitLevel({.points = 28000, .stars = {1800, 2000, 2200}})
-        .hidePit()
+        .onLedge()
         .add(breakableBlock("rightBlock", rightBlock))
         .add(breakableBlock("box8", leftBlock))
         .add(triangle("box3", underLeftBlock).byEdge())

@@ -60,7 +60,7 @@ void composeScenery(Sheet& sheet, const Level& level, Point camera) {
         composeTrack(sheet, level, rail, camera);
     }
     composeWall(sheet, level, camera);
-    composeGround(sheet, level.pitHidden ? Ground::floor : level.ground, camera);
+    composeGround(sheet, level.ground, camera);
     if (level.wind) {
         constexpr Rect belowIcons{-32, 40, 120, 48};
         sheet.picture("clips/wind", belowIcons.moved(*level.wind + camera));

@@ -2,10 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 namespace stapelwerk {
 namespace {
 
@@ -142,20 +138,6 @@ TEST(LevelView, TheBombIconArmsDisarmsAndCountsTheBlast) {
     EXPECT_TRUE(app.showsPicture("pictures/bomb0"));
     EXPECT_GT(app.drawn<Cutout>().size(), 3);
     EXPECT_EQ(app.stored("explosion").number(), 1);
-}
-
-TEST(LevelView, OnlyLevel36HidesItsPitInTheGroundStrip) {
-    const std::array<std::pair<int, const char*>, 4> groundOfLevel{
-        {{1, "clips/bg1"}, {35, "clips/bghole"}, {36, "clips/bg1"}, {37, "clips/bg2"}}};
-    for (const auto& [level, shown] : groundOfLevel) {
-        App app;
-        app.openLevel(level);
-        app.frames(1);
-        for (const char* ground : {"clips/bg1", "clips/bghole", "clips/bg2"}) {
-            EXPECT_EQ(app.showsPicture(ground), std::string_view(ground) == shown)
-                << "level " << level << ", " << ground;
-        }
-    }
 }
 
 TEST(LevelView, MovesAreMergedToOneAFrame) {
