@@ -53,7 +53,7 @@ struct Shot {
 enum class Ground {
     floor,
     pit,     ///< The floor ends at x 294.
-    ledge,   ///< The same short floor in another picture.
+    ledge,   ///< The same short floor, under a strip that shows a whole floor.
     pedestal ///< Nothing but a stand for the golden box.
 };
 

@@ -1,10 +1,13 @@
 #include "platform/database.hpp"
 
+#include <string_view>
+
 namespace stapelwerk {
 namespace {
 
 /// Leaves a statement ready for its next use, and holding no lock.
 using InUse = Owned<sqlite3_stmt, sqlite3_reset>;
+using Connection = Owned<sqlite3, sqlite3_close>;
 
 void check(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -29,13 +32,51 @@ Value valueIn(sqlite3_stmt* row, int column) {
     return textIn(row, column);
 }
 
+Connection connect(const std::string& name, int flags) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    Connection owned(connection);
+    check(opened);
+    return owned;
+}
+
+/// `file` as a URI, escaping what would mean something else there.
+std::string uriOf(const std::filesystem::path& file, const char* parameter) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char character : file.string()) {
+        if (character == '?' || character == '#' || character == '%') {
+            const auto code = static_cast<unsigned char>(character);
+            uri += {'%', digits[code / 16], digits[code % 16]};
+        } else {
+            uri += character;
+        }
+    }
+    return uri + '?' + parameter;
+}
+
+std::map<std::string, Value> rowsIn(sqlite3* connection) {
+    sqlite3_stmt* select = nullptr;
+    check(
+        sqlite3_prepare_v2(connection, "SELECT key, value FROM properties", -1, &select, nullptr));
+    const Owned<sqlite3_stmt, sqlite3_finalize> selected(select);
+    std::map<std::string, Value> values;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        values[textIn(select, 0)] = valueIn(select, 1);
+    }
+    return values;
+}
+
 } // namespace
 
-KeyValueFile::Database::Database(const std::filesystem::path& file) {
-    sqlite3* connection = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &connection);
-    connection_.reset(connection);
-    check(opened);
+KeyValueFile::Database::Database(const std::filesystem::path& file)
+    : connection_(connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    sqlite3* connection = connection_.get();
+    // SQLite would read such a file anyway, and make the log and its index beside it with the
+    // file's mode, which would keep the game from saving after the file is made writable again.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        throw DatabaseError(SQLITE_READONLY);
+    }
     sqlite3_busy_timeout(connection, 2000);
 
     // Closing must not touch the files of a database that turns out to be damaged.
@@ -85,12 +126,27 @@ std::optional<Value> KeyValueFile::Database::read(const std::string& key) {
 }
 
 std::map<std::string, Value> KeyValueFile::Database::readAll() {
-    std::map<std::string, Value> values;
-    const Statement select = prepare("SELECT key, value FROM properties");
-    while (sqlite3_step(select.get()) == SQLITE_ROW) {
-        values[textIn(select.get(), 0)] = valueIn(select.get(), 1);
+    return rowsIn(connection_.get());
+}
+
+// Reading the log takes its index beside it, which a read-only connection makes if it is missing,
+// again with the file's mode. Without a log the file alone is the whole truth, and is read so.
+std::map<std::string, Value>
+KeyValueFile::Database::readWithoutWriting(const std::filesystem::path& file) {
+    const auto rowsReadWith = [&](const char* parameter) {
+        return rowsIn(
+            connect(uriOf(file, parameter), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+    };
+    std::error_code noLog;
+    const auto logSize = std::filesystem::file_size(file.string() + "-wal", noLog);
+    if (!noLog && logSize > 0) {
+        try {
+            return rowsReadWith("mode=ro");
+        } catch (const DatabaseError&) {
+            // A folder that cannot take the index still leaves the file itself to read.
+        }
     }
-    return values;
+    return rowsReadWith("immutable=1");
 }
 
 void KeyValueFile::Database::write(const std::map<std::string, Value>& values) {

@@ -21,7 +21,11 @@ struct DatabaseError : std::runtime_error {
 /// The table behind a KeyValueFile. Opening and writing throw DatabaseError.
 class KeyValueFile::Database {
 public:
+    /// Fails with SQLITE_READONLY, before reading anything, where the file cannot be written.
     explicit Database(const std::filesystem::path& file);
+
+    /// Every row of a file that cannot be written, which is left as it is.
+    static std::map<std::string, Value> readWithoutWriting(const std::filesystem::path& file);
 
     std::optional<Value> read(const std::string& key);
     std::map<std::string, Value> readAll();

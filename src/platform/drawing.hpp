@@ -47,7 +47,9 @@ struct TextStyle {
     double size = 24;
     Colour colour{};
     Align align = Align::centre;
-    bool wraps = false; ///< Otherwise what is too long ends in an ellipsis.
+    /// Breaks into lines, inside a word if need be, that are set smaller if the area is too low
+    /// for them. Otherwise what is too long ends in an ellipsis.
+    bool wraps = false;
     bool hasShadow = false;
 
     bool operator==(const TextStyle&) const = default;

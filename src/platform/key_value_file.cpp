@@ -38,7 +38,17 @@ KeyValueFile::~KeyValueFile() {
 }
 
 void KeyValueFile::open(const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
+    try {
+        std::filesystem::create_directories(file.parent_path());
+        openWritable(file);
+    } catch (const std::runtime_error& error) {
+        warnOnce(error.what());
+        // The wins so far are still there to see and to play on from.
+        stored_ = Database::readWithoutWriting(file);
+    }
+}
+
+void KeyValueFile::openWritable(const std::filesystem::path& file) {
     try {
         database_ = std::make_unique<Database>(file);
     } catch (const DatabaseError& error) {
@@ -52,14 +62,17 @@ void KeyValueFile::open(const std::filesystem::path& file) {
 }
 
 std::optional<Value> KeyValueFile::read(const std::string& key) const {
-    if (const auto found = unsaved_.find(key); found != unsaved_.end()) {
-        return found->second;
+    for (const auto* held : {&unsaved_, &stored_}) {
+        if (const auto found = held->find(key); found != held->end()) {
+            return found->second;
+        }
     }
     return database_ ? database_->read(key) : std::nullopt;
 }
 
 std::map<std::string, Value> KeyValueFile::readAll() const {
     auto values = unsaved_;
+    values.insert(stored_.begin(), stored_.end());
     if (database_) {
         values.merge(database_->readAll());
     }

@@ -1,6 +1,7 @@
 #include "platform/rasteriser.hpp"
 
 #include "base/utf8.hpp"
+#include "platform/line_breaks.hpp"
 #include "platform/svg.hpp"
 
 #include <algorithm>
@@ -19,6 +20,23 @@ std::string shortened(std::string text, TTF_Font& font, int width) {
     const std::string ellipsis = "…";
     TTF_MeasureUTF8(&font, (ellipsis + text).c_str(), width, nullptr, &fitting);
     return firstCharacters(text, static_cast<std::size_t>(std::max(fitting - 1, 0))) + ellipsis;
+}
+
+std::vector<std::string> linesOf(const std::string& text, TTF_Font& font, int width) {
+    return breakIntoLines(text, [&](const std::string& line) {
+        int extent = 0;
+        int count = 0;
+        TTF_MeasureUTF8(&font, line.c_str(), width, &extent, &count);
+        return static_cast<std::size_t>(count);
+    });
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
 }
 
 } // namespace
@@ -48,21 +66,34 @@ Surface Rasteriser::roundedRectangle(int width, int height, int radius) {
     return rasteriseSvg(svg.str(), width, height, "a panel");
 }
 
-Surface Rasteriser::text(std::string text, int size, int width, const TextStyle& style) {
+Surface Rasteriser::text(std::string text, int size, int width, int height,
+                         const TextStyle& style) {
     constexpr SDL_Color white{255, 255, 255, 255};
-    TTF_Font& face = fontFor(text, size);
     SDL_Surface* rendered = nullptr;
     if (style.wraps) {
-        TTF_SetFontWrappedAlign(&face, style.align == Align::left ? TTF_WRAPPED_ALIGN_LEFT
-                                                                  : TTF_WRAPPED_ALIGN_CENTER);
-        rendered =
-            TTF_RenderUTF8_Blended_Wrapped(&face, text.c_str(), white, static_cast<Uint32>(width));
+        const auto [face, lines] = wrapped(text, size, width, height);
+        TTF_SetFontWrappedAlign(face, style.align == Align::left ? TTF_WRAPPED_ALIGN_LEFT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER);
+        // A width of 0 breaks only where the lines already end.
+        rendered = TTF_RenderUTF8_Blended_Wrapped(face, joined(lines).c_str(), white, 0);
     } else {
+        TTF_Font& face = fontFor(text, size);
         rendered =
             TTF_RenderUTF8_Blended(&face, shortened(std::move(text), face, width).c_str(), white);
     }
     // A text without width is refused.
     return rendered == nullptr ? makeSurface(1, 1) : Surface(rendered);
+}
+
+std::pair<TTF_Font*, std::vector<std::string>>
+Rasteriser::wrapped(const std::string& text, int size, int width, int height) {
+    for (;; --size) {
+        TTF_Font& face = fontFor(text, size);
+        std::vector<std::string> lines = linesOf(text, face, width);
+        if (size == 1 || static_cast<int>(lines.size()) * TTF_FontLineSkip(&face) <= height) {
+            return {&face, std::move(lines)};
+        }
+    }
 }
 
 TTF_Font& Rasteriser::font(const char* file, int size) {

@@ -21,10 +21,14 @@ public:
     Surface picture(const std::string& name, int width, int height) const;
     /// White, to be tinted.
     static Surface roundedRectangle(int width, int height, int radius);
-    /// White, to be tinted, and at most `width` wide.
-    Surface text(std::string text, int size, int width, const TextStyle& style);
+    /// White, to be tinted, and at most `width` wide. A wrapped text is set smaller than `size`
+    /// if that is what it takes for its lines to fit into `height`.
+    Surface text(std::string text, int size, int width, int height, const TextStyle& style);
 
 private:
+    /// The face and the lines at the largest size that fits.
+    std::pair<TTF_Font*, std::vector<std::string>> wrapped(const std::string& text, int size,
+                                                           int width, int height);
     TTF_Font& font(const char* file, int size);
     TTF_Font& fontFor(const std::string& text, int size);
 

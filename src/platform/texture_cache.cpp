@@ -92,9 +92,10 @@ const Stamp& TextureCache::text(const Text& text) {
     const TextStyle& style = text.style;
     const int size = pixels(style.size);
     const int width = pixels(text.area.width);
-    const auto rasterise = [&] { return rasteriser_.text(text.text, size, width, style); };
+    const int height = pixels(text.area.height);
+    const auto rasterise = [&] { return rasteriser_.text(text.text, size, width, height, style); };
     const std::string key =
-        keyOf("text/" + text.text, size, width, style.wraps, static_cast<int>(style.align));
+        keyOf("text/" + text.text, size, width, height, style.wraps, static_cast<int>(style.align));
     return find(key, rasterise).stamp;
 }
 

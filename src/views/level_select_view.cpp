@@ -76,8 +76,8 @@ void LevelSelectView::composeTile(Sheet& sheet, int level, Rect area) {
         area = sheet.button("tile" + number, "pictures/tile", area,
                             [this, level] { context_.showLevel(level, Slide::forwards); });
     } else {
+        // Not a control: a tap on it reaches the content beneath, which closes the settings.
         sheet.picture("pictures/tile", area, 0, opacity);
-        sheet.touchArea("tile" + number, area, [this] { settings_.close(); });
     }
     sheet.text(number, Rect::around(area.corner() + Point{38, 21}, {60, 30}),
                {.size = 26, .colour = isOpen ? palette::ink : Colour{palette::paper.rgb, 0.45}});

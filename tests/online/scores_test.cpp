@@ -111,6 +111,26 @@ TEST_F(OnlineScores, ACancelledLoginSendsNothingAndCanBeBegunAgain) {
     EXPECT_EQ(app.screenName(), "friends");
 }
 
+TEST_F(OnlineScores, TheLoginDialogueWrapsALongCodeAndAddressAboveItsButton) {
+    const std::string code = "WDJB-MJHT-" + std::string(30, 'K');
+    const std::string address = "https://example.com/device/" + std::string(93, 'a');
+    servers.answer("/login", {{R"({"device_code": "d", "user_code": ")" + code +
+                               R"(", "interval": 1, "verification_uri": ")" + address + R"("})"}});
+    app.tapOn("points");
+    ASSERT_TRUE(eventually([&] { return app.areaOf("cancel").has_value(); }));
+    const std::vector<Text> texts = app.drawn<Text>();
+    const auto find = [&](const std::string& shown) {
+        const auto found = std::ranges::find(texts, shown, &Text::text);
+        EXPECT_NE(found, texts.end()) << shown;
+        return found == texts.end() ? Text{} : *found;
+    };
+    const Text codeText = find(code);
+    const Text addressText = find(address);
+    EXPECT_TRUE(codeText.style.wraps && addressText.style.wraps);
+    EXPECT_LE(codeText.area.bottom(), addressText.area.y);
+    EXPECT_LE(addressText.area.bottom(), app.areaOf("cancel")->y);
+}
+
 TEST_F(OnlineScores, AFailureWhenLoggedInEndsTheWaitAndAnOldTokenLogsInAgain) {
     pressPointsButton();
     app.back();

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace stapelwerk {
 namespace {
@@ -33,6 +37,63 @@ protected:
 
     long warningLines() const { return std::ranges::count(warnings.str(), '\n'); }
 
+    /// Modes do not hold back root, so root hands the files to nobody and becomes nobody.
+    void becomeOneWhomModesBind() const {
+        if (geteuid() != 0) {
+            return;
+        }
+        const passwd* nobody = getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        ASSERT_EQ(chown(folder.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
+            ASSERT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(setgroups(0, nullptr), 0);
+        ASSERT_EQ(setgid(nobody->pw_gid), 0);
+        ASSERT_EQ(setuid(nobody->pw_uid), 0);
+    }
+
+    void storeProgress(bool thenKilled) {
+        EXPECT_TRUE(succeeds(inChild([&] {
+            KeyValueFile store(file, warnings);
+            for (const auto& [key, value] : storedProgress) {
+                store.write(key, value);
+            }
+            if (thenKilled) {
+                _exit(0); // Before the log is merged into the file.
+            }
+        })));
+    }
+
+    /// Whatever `makeUnwritable` does, the progress is there to see and to play on from.
+    bool playsOnWithTheStoredProgress(const std::function<void()>& makeUnwritable) {
+        return succeeds(inChild([&] {
+            makeUnwritable();
+            becomeOneWhomModesBind();
+            KeyValueFile store(file, warnings);
+            EXPECT_EQ(store.readAll(), storedProgress);
+            store.write("Lvl2", 1.0);
+            store.write("pointsGesamt", 2000.0);
+            EXPECT_EQ(store.read("pointsGesamt"), Value(2000.0));
+            EXPECT_EQ(store.read("Lvl1"), Value(1.0));
+            EXPECT_EQ(warningLines(), 1);
+        }));
+    }
+
+    std::string bytesOf(const std::filesystem::path& path) const {
+        return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+    }
+
+    std::set<std::filesystem::path> namesBesideTheFile() const {
+        std::set<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    }
+
+    const std::map<std::string, Value> storedProgress{
+        {"Lvl1", 1.0}, {"pointsGesamt", 1234.0}, {"sound", "aus"}};
     TemporaryFolder folder;
     std::filesystem::path file = folder.path / "new" / "store";
     std::ostringstream warnings;
@@ -87,6 +148,48 @@ TEST_F(Store, RunsOnOverAFullDiskAndSavesOnceThereIsRoom) {
         store.write("c", 3.0);
     })));
     EXPECT_EQ(KeyValueFile(file, warnings).readAll().size(), 3);
+}
+
+struct Unwritable {
+    std::string name;
+    bool isTheFolder;
+    bool isAfterAKill;
+};
+
+class UnwritableStore : public Store, public testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableStore, IsReadAndLeftAsItIs) {
+    using std::filesystem::perm_options;
+    using enum std::filesystem::perms;
+    const auto readOnly = GetParam().isTheFolder ? file.parent_path() : file;
+    storeProgress(GetParam().isAfterAKill);
+    const std::string bytes = bytesOf(file);
+    const auto names = namesBesideTheFile();
+
+    EXPECT_TRUE(playsOnWithTheStoredProgress([&] {
+        permissions(readOnly, owner_write | group_write | others_write, perm_options::remove);
+    }));
+    permissions(readOnly, owner_write, perm_options::add);
+    EXPECT_EQ(bytesOf(file), bytes);
+    EXPECT_EQ(namesBesideTheFile(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableStore,
+                         testing::Values(Unwritable{"File", false, false},
+                                         Unwritable{"Folder", true, false},
+                                         Unwritable{"FileWithTheLastRunInItsLog", false, true}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Store, ReadsTheStoredProgressOffAFullDisk) {
+    storeProgress(false);
+    const std::string bytes = bytesOf(file);
+    EXPECT_TRUE(playsOnWithTheStoredProgress([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+    }));
+    EXPECT_EQ(bytesOf(file), bytes);
+    EXPECT_FALSE(exists(file.parent_path() / "store.damaged"));
 }
 
 TEST_F(Store, TakesWritesFromTwoInstancesAtOnce) {

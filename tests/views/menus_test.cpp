@@ -70,7 +70,17 @@ TEST(LevelSelect, ShowsProgressAndOpensOnlyReachedTiles) {
         EXPECT_GE(std::min(button.area.width, button.area.height), leastTouchSize) << button.name;
     }
 
-    app.tapOn("tile12");
+    const Point overTile11 = app.areaOf("tile11")->centre();
+    const Point overTile12 = overTile11 + (overTile11 - app.areaOf("tile10")->centre());
+    EXPECT_FALSE(app.areaOf("tile12")) << "a locked tile is no control";
+    app.move(overTile12);
+    EXPECT_FALSE(app.application.wantsHandCursor());
+    app.move(overTile11);
+    EXPECT_TRUE(app.application.wantsHandCursor());
+
+    app.tapOn("settings");
+    app.tap(overTile12);
+    EXPECT_FALSE(app.areaOf("sound")) << "a tap on a locked tile closes the settings";
     EXPECT_EQ(app.screenName(), "levels");
     app.tapOn("tile11");
     EXPECT_EQ(app.levelView()->number(), 11);
