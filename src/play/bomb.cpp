@@ -11,6 +11,7 @@ namespace stapelwerk {
 
 void Bomb::toggle() {
     isArmed_ = !isArmed_;
+    isListening_ = isArmed_;
 }
 
 BombState Bomb::state() const {

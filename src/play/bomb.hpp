@@ -18,6 +18,10 @@ class Bomb {
 public:
     /// Arms or disarms it, unless it is spent.
     void toggle();
+    /// Keeps its state, but a press no longer sets it off until it is armed anew.
+    void stopListening() { isListening_ = false; }
+    /// Whether a press would set it off.
+    bool isListening() const { return isListening_ && !blast_; }
     /// Spends the bomb at `point`, and shatters the breakable block there, if there is one.
     void detonate(Point point, Scene& scene, Random& random);
     /// Spends the bomb at `point` without touching the world.
@@ -31,6 +35,7 @@ private:
     void shatterBlock(const Piece& block, Point point, Scene& scene, Random& random);
 
     bool isArmed_ = false;
+    bool isListening_ = false;
     std::optional<Blast> blast_;
     std::string shardLayer_;
     Countdown cleanUpTimer_{300};

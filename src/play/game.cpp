@@ -16,8 +16,7 @@ void Game::press(Point pointer, Cover cover) {
     if (phase_ == Phase::playing && cover == Cover::none) {
         slingshot_.press(pointerInLevel());
     }
-    const bool isBombLive = phase_ != Phase::lost || isLossPending();
-    if (isBombLive && cover != Cover::control && bomb_.state() == BombState::armed) {
+    if (cover != Cover::control && bomb_.isListening()) {
         if (phase_ == Phase::won) {
             bomb_.detonate(pointerInLevel());
         } else {
@@ -65,6 +64,7 @@ void Game::runTimers() {
     slingshot_.frame();
     if (lostTimer_.tick()) {
         hand_.letGo();
+        bomb_.stopListening();
         events_.push_back(Event::lossShown);
     }
     if (phase_ == Phase::playing) {
@@ -132,7 +132,9 @@ void Game::end(Phase phase, Event event) {
     if (phase == Phase::lost) {
         lostTimer_.start();
     } else {
-        hand_.letGo(); // The world has come to its end.
+        // The world has come to its end. A bomb armed now only goes off once it is armed anew.
+        hand_.letGo();
+        bomb_.stopListening();
     }
 }
 

@@ -29,6 +29,7 @@ enum class Cover { none, veil, control };
 ///
 /// What stays live once the level has ended:
 /// - won: nothing moves; the bomb can still be armed and set off, but it only makes a bang.
+///   One that was armed at the win must be armed anew first.
 /// - lost, until the loss is shown: a shooting level steps on, with its camera and hand, while a
 ///   drag level stands still; in both the hand finds what is under the finger, and an armed
 ///   bomb cuts its block. No shot is taken any more.

@@ -70,12 +70,14 @@ TEST(Bomb, AfterTheEndItGoesOffUntilTheLossIsShownButCutsOnlyInALostLevel) {
     struct Case {
         double x; ///< Of the box: on Wendel it wins, in the pit it loses.
         int waited;
-        bool goesOff;
+        int blastsBeforeRearming;
+        int blastsAfter;
         bool cuts;
     };
-    for (const auto& [x, waited, goesOff, cuts] :
-         {Case{100, 88, true, false}, Case{400, 0, true, true}, Case{400, 58, true, true},
-          Case{400, 60, false, false}}) {
+    // Armed at a win, the bomb must be armed anew. Its icon is gone at a loss.
+    for (const auto& [x, waited, before, after, cuts] :
+         {Case{100, 88, 0, 1, false}, Case{400, 0, 1, 0, true}, Case{400, 58, 1, 0, true},
+          Case{400, 60, 0, 0, false}}) {
         RunningLevel run(pitLevel({})
                              .add(breakableBlock("block", {100, 420}))
                              .add(box("box1", clip::smallbox2, {x, 330}).byEdge()));
@@ -86,11 +88,15 @@ TEST(Bomb, AfterTheEndItGoesOffUntilTheLossIsShownButCutsOnlyInALostLevel) {
         ASSERT_EQ(run.game.phase(), x == 100 ? Phase::won : Phase::lost);
         run.frames(waited);
         run.game.takeEvents();
-        // Its icon takes taps on the end screen, and is gone at a loss.
+        const auto blastsOfAPress = [&] {
+            run.game.press({100, 420});
+            run.game.release();
+            return std::ranges::count(run.game.takeEvents(), Event::exploded);
+        };
+        EXPECT_EQ(blastsOfAPress(), before) << x << " " << waited;
         run.game.toggleBomb();
         run.game.toggleBomb();
-        run.game.press({100, 420});
-        EXPECT_EQ(run.game.takeEvents().size(), goesOff ? 1 : 0) << x << " " << waited;
+        EXPECT_EQ(blastsOfAPress(), after) << x << " " << waited;
         EXPECT_EQ(countOf(run, "block"), cuts ? 0 : 1) << x << " " << waited;
     }
 }
